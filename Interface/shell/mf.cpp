@@ -1,0 +1,124 @@
+#include "shell/mf.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "calibration/slope_editor.h"
+#include "chart/canvas.h"
+#include "chart/chart_procs.h"
+#include "link/comm_events.h"
+#include "link/exchange.h"
+#include "link/protocol.h"
+#include "platform/message_box.h"
+#include "platform/port_list.h"
+#include "platform/serial_port.h"
+#include "shell/app_texts.h"
+#include "shell/colors.h"
+#include "shell/number_rules.h"
+#include "shell/tab_strip.h"
+#include "shell/twips.h"
+
+MF::MF(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MF"));
+    BuildWindow();
+    BuildPortRow();
+    BuildChart();
+    BuildReadingsFrame();
+    BuildSlopeFrame();
+    BuildCorrectionsFrame();
+    BuildExtraFrame();
+    SetFocusOrder();
+    ConnectHandlers();
+    Load();
+}
+
+MF::~MF() = default;
+
+void MF::ConnectHandlers() {
+    connect(SSTab1, &TabStrip::Click, this, &MF::TabClick);
+    connect(CheckProp, &QCheckBox::clicked, this, &MF::CheckPropClick);
+    connect(PORTOPEN, &QPushButton::clicked, this, [this] { sub_main::OpenPort(*this); });
+    connect(Timer1, &QTimer::timeout, this, [this] { stationlink::Timer1Tick(*this); });
+    connect(MSComm1, &SerialPort::OnComm, this, [this] { stationlink::OnComm(*this); });
+    connect(MSComm1, &SerialPort::Lost, this, [this] { stationlink::ConnectionLost(*this); });
+    connect(GRAF, &Canvas::PointerMoved, this, [this](QPointF p) {
+        Hint->setText(QStringLiteral("Pos X: %1  Pos Y: %2")
+                          .arg(numrules::NumText(numrules::Floor(p.x())),
+                               numrules::NumText(numrules::Floor(p.y()))));
+        Hint->show();
+    });
+    for (const auto& [index, field] : FR.Items())
+        connect(field, &QLineEdit::textChanged, this,
+                [this, i = index] { calibration::Recompute(*this, i); });
+}
+
+// The load step: runs once, before the window is first shown.
+void MF::Load() {
+    HandRemote->hide();
+    sub_main::ClearChart(*this);
+    sub_main::DrawGrid(*this);
+    // The window's outer height cut: the client area ends at the tab strip's bottom edge, and
+    // the two test buttons below it are out of sight.
+    setFixedSize(twips::Px(14670), twips::Px(60 + 10005));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    COMPORT->setCurrentIndex(0);
+    PowerOn->setCurrentIndex(0);
+    calibration::Recompute(*this, 0);
+    calibration::Recompute(*this, 6);
+}
+
+// The shutdown step; every step runs even when an earlier one had nothing to do.
+void MF::Shutdown() {
+    Timer2->stop();
+    MSComm1->Close();
+    state.answerFlag = kShutdown;  // ends every wait still in progress
+}
+
+void MF::closeEvent(QCloseEvent* event) {
+    Shutdown();
+    event->accept();
+}
+
+void MF::mouseMoveEvent(QMouseEvent* event) {
+    // Only a move over a part of the window that no member covers hides the readout.
+    if (!childAt(event->position().toPoint())) Hint->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MF::TabClick(int previousTab) {
+    SSTab1->SetCurrentTab(0);
+    if (previousTab == 0)
+        msgbox::Show(this, QMessageBox::Information, texts::kAppTitle, QStringLiteral("Отключено"));
+}
+
+void MF::CheckPropClick() {
+    PropGraf->setVisible(CheckProp->checkState() == Qt::Checked);
+}
+
+int MF::CNTCRC(const QByteArray& reply) const {
+    return protocol::Checksum(reply);
+}
+
+void MF::SetTxLit(bool lit) {
+    txLit_ = lit;
+    QPalette palette = TX->palette();
+    palette.setColor(QPalette::Window,
+                     lit ? BgrColor(0xFF) : QGuiApplication::palette().color(QPalette::Button));
+    TX->setPalette(palette);
+}
+
+void MF::SetRxLit(bool lit) {
+    if (rxLit_ == lit) return;  // called for every received byte
+    rxLit_ = lit;
+    QPalette palette = RX->palette();
+    palette.setColor(QPalette::Window,
+                     lit ? BgrColor(0xFF00) : QGuiApplication::palette().color(QPalette::Button));
+    RX->setPalette(palette);
+}
