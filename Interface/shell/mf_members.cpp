@@ -181,8 +181,8 @@ void MF::BuildReadingsFrame() {
     for (int s = 0; s < 4; ++s) {
         for (int k = 0; k < 5; ++k) {
             const int i = 5 * s + k;
-            QLineEdit* field = MakeIn(Pokaz, i, f, columns[s], rows[k], 405, 285);
-            field->setText(i == 3 ? QStringLiteral("0000") : QStringLiteral("000"));
+            QLineEdit* field = Field(MakeIn(Pokaz, i, f, columns[s], rows[k], 405, 285),
+                                     i == 3 ? QStringLiteral("0000") : QStringLiteral("000"));
             field->setReadOnly(true);
             if (i >= 16 && i <= 18) field->setEnabled(false);
         }

@@ -44,6 +44,8 @@ inline void SetTextColor(QWidget* widget, uint32_t bgr) {
 // A text field with its start text and, when given, its maximum length.
 inline QLineEdit* Field(QLineEdit* field, const QString& text, int maxLength = 0) {
     if (maxLength > 0) field->setMaxLength(maxLength);
+    // The fields are narrow: the text may use the inner margin too.
+    field->setTextMargins(-2, 0, -2, 0);
     field->setText(text);
     return field;
 }

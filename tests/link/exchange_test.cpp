@@ -168,6 +168,23 @@ TEST(Exchange, UnplugWhileIdleIsNoticed) {
     EXPECT_EQ(mf.ComPRT->text(), "Связь со станцией потеряна");
 }
 
+TEST(Exchange, AFailedWriteIsHandledLikeAnUnplug) {
+    MF mf;
+    auto peer = std::make_unique<PtyPeer>(1);
+    AnswerConnect(*peer);
+    ClickOpen(mf, 1);
+    ASSERT_TRUE(mf.MSComm1->IsOpen());
+    peer.reset();  // gone before the program has had a chance to notice
+    QElapsedTimer clock;
+    clock.start();
+    SendCommand(mf, protocol::TelemetryRequest());
+    EXPECT_LT(clock.elapsed(), 2500) << "nothing to wait for";
+    EXPECT_FALSE(mf.MSComm1->IsOpen());
+    EXPECT_EQ(mf.ComPRT->text(), "Связь со станцией потеряна");
+    EXPECT_FALSE(mf.TxLit());
+    EXPECT_FALSE(mf.Timer1->isActive());
+}
+
 TEST(Exchange, NestedCommandRunsItsOwnWaitInsideTheOuterOne) {
     MF mf;
     PtyPeer peer(1);
