@@ -79,6 +79,11 @@ QPointF Canvas::ToLogical(QPointF pixel) const {
     return {x, y};
 }
 
+QPoint Canvas::PixelOf(float x, float y) const {
+    const QPointF p = ToPixel(x, y);
+    return QPoint(int(std::round(p.x())), int(std::round(p.y())));
+}
+
 void Canvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QColor> color) {
     QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
@@ -108,14 +113,22 @@ void Canvas::DrawPoint(float x, float y) {
         p.y() > image_.height() + reach)
         return;
     const QPoint centre(int(std::round(p.x())), int(std::round(p.y())));
-    if (penWidth_ <= 1) {
-        if (image_.rect().contains(centre)) image_.setPixelColor(centre, foreground_);
-    } else {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(foreground_);
-        painter.drawEllipse(QPointF(centre), penWidth_ / 2.0, penWidth_ / 2.0);
+    // A round dot of the pen width centred on the pixel: every pixel whose centre lies within
+    // half the width of it (a single pixel at width 1).
+    const double radius = penWidth_ / 2.0;
+    const int reachPixels = penWidth_ / 2;
+    const QRgb color = foreground_.rgb();
+    const int top = std::max(0, centre.y() - reachPixels);
+    const int bottom = std::min(image_.height() - 1, centre.y() + reachPixels);
+    const int left = std::max(0, centre.x() - reachPixels);
+    const int right = std::min(image_.width() - 1, centre.x() + reachPixels);
+    for (int y = top; y <= bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const double dy = y - centre.y();
+        for (int x = left; x <= right; ++x) {
+            const double dx = x - centre.x();
+            if (dx * dx + dy * dy <= radius * radius + 1e-9) line[x] = color;
+        }
     }
     const int grow = penWidth_ + 1;
     update(QRect(centre, centre).adjusted(-grow, -grow, grow, grow));

@@ -31,8 +31,9 @@ class Canvas : public QWidget {
     QColor Background() const { return background_; }
     QColor Foreground() const { return foreground_; }
 
-    // Logical coordinates of a pixel position on the canvas.
+    // Logical coordinates of a pixel position on the canvas, and the pixel of a logical point.
     QPointF ToLogical(QPointF pixel) const;
+    QPoint PixelOf(float x, float y) const;
 
   signals:
     void PointerMoved(QPointF logical);

@@ -49,6 +49,11 @@ void SendCommand(MF& mf, const QByteArray& payload) {
 
 bool WaitAnswer(MF& mf) {
     SharedState& st = mf.state;
+    struct Waiting {
+        int32_t& depth;
+        explicit Waiting(int32_t& d) : depth(d) { ++depth; }
+        ~Waiting() { --depth; }
+    } waiting(st.waiting);
     st.ticks = 0;
     mf.Timer1->start();
     for (;;) {

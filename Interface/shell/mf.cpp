@@ -9,6 +9,8 @@
 #include "calibration/slope_editor.h"
 #include "chart/canvas.h"
 #include "chart/chart_procs.h"
+#include "chart/poll_station.h"
+#include "chart/test_patterns.h"
 #include "link/comm_events.h"
 #include "link/exchange.h"
 #include "link/protocol.h"
@@ -17,6 +19,7 @@
 #include "platform/serial_port.h"
 #include "shell/app_texts.h"
 #include "shell/colors.h"
+#include "shell/key_down_filter.h"
 #include "shell/number_rules.h"
 #include "shell/tab_strip.h"
 #include "shell/twips.h"
@@ -50,9 +53,29 @@ void MF::ConnectHandlers() {
                                numrules::NumText(numrules::Floor(p.y()))));
         Hint->show();
     });
-    for (const auto& [index, field] : FR.Items())
+    // The chart.
+    connect(ClearGRAF, &QPushButton::clicked, this, [this] { sub_main::ClearChart(*this); });
+    connect(Setka, &QPushButton::clicked, this, [this] { sub_main::DrawGrid(*this); });
+    connect(Command4, &QPushButton::clicked, this, [this] { chart::FirstTestPattern(*this); });
+    connect(Command6, &QPushButton::clicked, this, [this] { chart::SecondTestPattern(*this); });
+
+    // Polling.
+    connect(ZaprDanni, &QPushButton::clicked, this, [this] { sub_main::PollStation(*this); });
+    connect(Timer2, &QTimer::timeout, this, [this] { sub_main::PollStation(*this); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { chart::Check1Click(*this); });
+    for (const auto& [index, field] : Pokaz.Items())
+        new KeyDownFilter(field,
+                          [this, i = index](int key) { chart::PokazKeyDown(*this, i, key); });
+
+    // The slope editor.
+    for (const auto& [index, field] : FR.Items()) {
         connect(field, &QLineEdit::textChanged, this,
                 [this, i = index] { calibration::Recompute(*this, i); });
+        new KeyDownFilter(field,
+                          [this, i = index](int key) { calibration::ArrowStep(*this, i, key); });
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { calibration::Fit(*this); });
+    connect(ShowGrafik, &QCheckBox::clicked, this, [this] { calibration::ShowGrafikClick(*this); });
 }
 
 // The load step: runs once, before the window is first shown.
