@@ -3,6 +3,7 @@
 #include "chart/canvas.h"
 #include "shell/colors.h"
 #include "shell/mf.h"
+#include "shell/number_rules.h"
 
 namespace sub_main {
 
@@ -31,3 +32,15 @@ void DrawGrid(MF& mf) {
 }
 
 }  // namespace sub_main
+
+namespace chart {
+
+void PointerReadout(MF& mf, QPointF logical) {
+    using numrules::Floor;
+    using numrules::NumText;
+    mf.Hint->setText(QStringLiteral("Pos X: ") + NumText(Floor(logical.x())) +
+                     QStringLiteral("  Pos Y: ") + NumText(Floor(logical.y())));
+    mf.Hint->show();
+}
+
+}  // namespace chart

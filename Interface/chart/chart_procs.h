@@ -1,6 +1,8 @@
 #pragma once
 // The chart's shared procedures.
 
+#include <QPointF>
+
 class MF;
 
 namespace sub_main {
@@ -11,3 +13,10 @@ void ClearChart(MF& mf);
 void DrawGrid(MF& mf);
 
 }  // namespace sub_main
+
+namespace chart {
+
+// The pointer's position over the chart, floored, in the hint label below the chart.
+void PointerReadout(MF& mf, QPointF logical);
+
+}  // namespace chart

@@ -20,7 +20,6 @@
 #include "shell/app_texts.h"
 #include "shell/colors.h"
 #include "shell/key_down_filter.h"
-#include "shell/number_rules.h"
 #include "shell/tab_strip.h"
 #include "shell/twips.h"
 
@@ -47,13 +46,9 @@ void MF::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, [this] { stationlink::Timer1Tick(*this); });
     connect(MSComm1, &SerialPort::OnComm, this, [this] { stationlink::OnComm(*this); });
     connect(MSComm1, &SerialPort::Lost, this, [this] { stationlink::ConnectionLost(*this); });
-    connect(GRAF, &Canvas::PointerMoved, this, [this](QPointF p) {
-        Hint->setText(QStringLiteral("Pos X: %1  Pos Y: %2")
-                          .arg(numrules::NumText(numrules::Floor(p.x())),
-                               numrules::NumText(numrules::Floor(p.y()))));
-        Hint->show();
-    });
     // The chart.
+    connect(GRAF, &Canvas::PointerMoved, this,
+            [this](QPointF p) { chart::PointerReadout(*this, p); });
     connect(ClearGRAF, &QPushButton::clicked, this, [this] { sub_main::ClearChart(*this); });
     connect(Setka, &QPushButton::clicked, this, [this] { sub_main::DrawGrid(*this); });
     connect(Command4, &QPushButton::clicked, this, [this] { chart::FirstTestPattern(*this); });
