@@ -20,12 +20,17 @@ namespace bench {
 
 // Run before the QApplication exists: widgets draw offscreen unless a platform was chosen, and
 // the configuration folder (where COMn links live) is a fresh temporary one, so that the
-// benchmark never sees the user's own port links.
+// benchmark never sees the user's own port links. Child processes inherit both.
 class ConfigFolder {
   public:
     ConfigFolder() {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (dir_.isValid()) setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
+        if (!dir_.isValid()) return;
+        const QByteArray path = dir_.path().toLocal8Bit();
+        setenv("XDG_CONFIG_HOME", path.constData(), 1);
+        // Qt wants a private runtime folder; a temporary folder is one (mode 0700).
+        if (std::getenv("XDG_RUNTIME_DIR") == nullptr)
+            setenv("XDG_RUNTIME_DIR", path.constData(), 1);
     }
     bool IsValid() const { return dir_.isValid(); }
     QString Path() const { return dir_.path(); }

@@ -4,7 +4,8 @@
 // One executable, two roles. As the driver (the default) it starts itself again as a child,
 // "--child calidra" and "--child minimal" in turn, and times each from QProcess::start until
 // the child reports its window shown. A child builds its window, waits until it has been
-// exposed and painted, prints "shown <ms since its main() began> <peak RSS KiB>" and exits.
+// exposed and painted, prints "shown <ms since its main() began> <peak RSS KiB> <cpu ms>" and
+// exits. The child's own CPU time tells apart work from waiting for a busy machine.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,7 +83,7 @@ int RunChild(int argc, char* argv[], const char* role, double mainStart) {
     QApplication::processEvents();  // let the painted frame reach the backing store
 
     const double ms = (bench::WallSeconds() - mainStart) * 1e3;
-    std::printf("shown %.3f %ld\n", ms, bench::PeakRssKiB());
+    std::printf("shown %.3f %ld %.3f\n", ms, bench::PeakRssKiB(), bench::ProcessCpuSeconds() * 1e3);
     std::fflush(stdout);
     return 0;
 }
@@ -93,6 +94,7 @@ struct Sample {
     double driverMs = 0;  // QProcess::start to the "shown" line
     double childMs = 0;   // the child's own main() to shown
     double rssMiB = 0;
+    double cpuMs = 0;  // the child's CPU time until shown, all threads
 };
 
 bool LaunchChild(const QString& self, const char* role, const QString& configDir, Sample& out) {
@@ -120,9 +122,10 @@ bool LaunchChild(const QString& self, const char* role, const QString& configDir
     child.waitForFinished(kChildTimeoutMs);
 
     const QList<QByteArray> fields = line.trimmed().split(' ');
-    if (fields.size() != 3) return false;
+    if (fields.size() != 4) return false;
     out.childMs = fields[1].toDouble();
     out.rssMiB = fields[2].toDouble() / 1024.0;
+    out.cpuMs = fields[3].toDouble();
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
@@ -148,25 +151,28 @@ int RunDriver(int argc, char* argv[]) {
             samples[r].push_back(s);
         }
 
-    double shownMs[2], childMs[2], rss[2];
+    double shownMs[2], childMs[2], rss[2], cpu[2];
     for (int r = 0; r < 2; ++r) {
-        std::vector<double> d, c, m;
+        std::vector<double> d, c, m, u;
         for (const Sample& s : samples[r]) {
             d.push_back(s.driverMs);
             c.push_back(s.childMs);
             m.push_back(s.rssMiB);
+            u.push_back(s.cpuMs);
         }
         shownMs[r] = bench::Median(d);
         childMs[r] = bench::Median(c);
         rss[r] = bench::Median(m);
+        cpu[r] = bench::Median(u);
         std::printf(
             "startup %s: start to shown %.1f ms median (%.1f..%.1f over %d runs; %.1f ms of it "
-            "from main()), peak RSS %.1f MiB median\n",
+            "from main()), cpu %.1f ms, peak RSS %.1f MiB median\n",
             roles[r], shownMs[r], *std::min_element(d.begin(), d.end()), bench::Worst(d), kRuns,
-            childMs[r], rss[r]);
+            childMs[r], cpu[r], rss[r]);
     }
-    std::printf("startup ratio calidra/minimal: time %.2fx, peak RSS %.2fx (goal <= %.1fx)\n",
-                shownMs[0] / shownMs[1], rss[0] / rss[1], kGoalRatio);
+    std::printf(
+        "startup ratio calidra/minimal: time %.2fx, peak RSS %.2fx (goal <= %.1fx); cpu %.2fx\n",
+        shownMs[0] / shownMs[1], rss[0] / rss[1], kGoalRatio, cpu[0] / cpu[1]);
     std::fflush(stdout);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "link/exchange.h"
 #include "link/protocol.h"
 #include "platform/port_list.h"
+#include "platform/port_names.h"
 #include "platform/serial_port.h"
 #include "shell/app_texts.h"
 #include "shell/mf.h"
@@ -62,5 +63,13 @@ int main(int argc, char* argv[]) {
     const WaitCost telemetry =
         Measure([&] { sub_main::SendCommand(mf, protocol::TelemetryRequest()); });
     Print("telemetry request", telemetry, mf);
+
+    // Opening looks up the port's device first; what that alone costs, to tell it apart from
+    // the wait in the first figure.
+    const WaitCost lookup = Measure([] { (void)portnames::DeviceForPort(1); });
+    std::printf(
+        "wait_cpu: looking up the device of COM1 takes %.1f ms of cpu in %.1f ms (part of "
+        "the open above)\n",
+        lookup.cpu * 1e3, lookup.wall * 1e3);
     return 0;
 }

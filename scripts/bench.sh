@@ -8,6 +8,7 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALIDRA_TESTS=
 cmake --build build-release -j2
 export QT_QPA_PLATFORM=offscreen
 for b in build-release/bench/bench_*; do
+  [[ -f $b && -x $b ]] || continue
   echo "== $(basename "$b")"
   "$b"
 done

@@ -94,7 +94,10 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QCol
     if (!ClipSegment(a, b, area)) return;
     a = QPointF(std::round(a.x()), std::round(a.y()));
     b = QPointF(std::round(b.x()), std::round(b.y()));
-    {
+    if (penWidth_ == 1 && (a.x() == b.x() || a.y() == b.y())) {
+        // A thin level or upright line (the grid, a vertical stroke): its pixels directly.
+        FillSpan(a.toPoint(), b.toPoint(), color.value_or(foreground_).rgb());
+    } else {
         QPainter painter(&image_);
         QPen pen(color.value_or(foreground_), penWidth_, Qt::SolidLine,
                  penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
@@ -103,6 +106,17 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QCol
     }
     const int grow = penWidth_ + 1;
     update(QRectF(a, b).normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow));
+}
+
+void Canvas::FillSpan(QPoint a, QPoint b, QRgb color) {
+    const QRect span = QRect(a, b).normalized() & image_.rect();
+    if (span.isEmpty()) return;
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = span.top(); y <= span.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + span.left(), line + span.right() + 1, color);
+    }
 }
 
 void Canvas::DrawPoint(float x, float y) {

@@ -46,6 +46,7 @@ class Canvas : public QWidget {
 
   private:
     QPointF ToPixel(float x, float y) const;
+    void FillSpan(QPoint a, QPoint b, QRgb color);
 
     QImage image_;
     float x1_ = 0, y1_ = 600, x2_ = 750, y2_ = 0;

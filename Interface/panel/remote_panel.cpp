@@ -27,6 +27,18 @@ constexpr Key kKeys[] = {
     {10, 8130, 480}, {11, 9210, 2010}, {12, 9240, 1230}, {13, 4710, 4440},
 };
 
+// The panel picture, drawn when the panel is first shown rather than while the window starts.
+class PanelPicture : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull()) setPixmap(QPixmap::fromImage(DrawPanelPicture()));
+        QLabel::showEvent(event);
+    }
+};
+
 QLabel* Digit(QWidget* picture, const char* name, int left, const char* text) {
     QLabel* digit = Make<QLabel>(picture, name, left, 1020, 1995, 1380);
     digit->setText(QString::fromLatin1(text));
@@ -43,9 +55,8 @@ void BuildRemotePanel(MF& mf) {
     mf.HandRemote = Make<QGroupBox>(mf.GRAF, "HandRemote", 570, 2010, 10665, 5445,
                                     QStringLiteral("Ручное управление станцией :-) "));
     mf.HandRemote->setAutoFillBackground(true);
-    QLabel* picture = Make<QLabel>(mf.HandRemote, "Picture1", 120, 300, 10455, 5025);
+    QLabel* picture = Make<PanelPicture>(mf.HandRemote, "Picture1", 120, 300, 10455, 5025);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap::fromImage(DrawPanelPicture()));
     mf.Picture1 = picture;
 
     for (const Key& key : kKeys) {

@@ -18,10 +18,10 @@ class KeyButton : public QPushButton {
   protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void ApplyColor(bool pointerOver);
-
+    bool pointerOver_ = false;
     std::optional<QColor> normal_;
     std::optional<QColor> move_;
 };

@@ -1,13 +1,12 @@
 #include "platform/port_list.h"
 
+#include <QEvent>
+
 #include "platform/port_names.h"
 
 PortList::PortList(QWidget* parent) : QComboBox(parent) {
     for (int n = 1; n <= 10; ++n)
         addItem(QStringLiteral("COM%1").arg(n));
-    RefreshDevices();
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int index) { setToolTip(itemData(index, Qt::ToolTipRole).toString()); });
 }
 
 void PortList::RefreshDevices() {
@@ -23,4 +22,9 @@ void PortList::RefreshDevices() {
 void PortList::showPopup() {
     RefreshDevices();
     QComboBox::showPopup();
+}
+
+bool PortList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) RefreshDevices();
+    return QComboBox::event(event);
 }

@@ -5,6 +5,7 @@
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
 
 namespace portnames {
 
@@ -52,27 +53,35 @@ QStringList PresentAdapters() {
     return OrderAdapters(names);
 }
 
-QString Resolve(int n, const QStringList& adapters) {
+QString LinkFor(int n) {
+    const QString link = LinkFolder() + QStringLiteral("/com%1").arg(n);
+    return QFileInfo(link).isSymLink() || QFileInfo::exists(link) ? link : QString();
+}
+
+// Port n's device; the system's serial devices are looked up, once, only when no link names
+// the port.
+QString Resolve(int n, std::optional<QStringList>& adapters) {
     if (n < 1) return {};
 #ifdef Q_OS_WIN
     Q_UNUSED(adapters);
     return QStringLiteral("COM%1").arg(n);
 #else
-    const QString link = LinkFolder() + QStringLiteral("/com%1").arg(n);
-    if (QFileInfo(link).isSymLink() || QFileInfo::exists(link)) return link;
-    if (n > adapters.size()) return {};
-    return QStringLiteral("/dev/") + adapters[n - 1];
+    if (const QString link = LinkFor(n); !link.isEmpty()) return link;
+    if (!adapters) adapters = PresentAdapters();
+    if (n > adapters->size()) return {};
+    return QStringLiteral("/dev/") + adapters->at(n - 1);
 #endif
 }
 
 }  // namespace
 
 QString DeviceForPort(int n) {
-    return Resolve(n, PresentAdapters());
+    std::optional<QStringList> adapters;
+    return Resolve(n, adapters);
 }
 
 QStringList DevicesForPorts(int count) {
-    const QStringList adapters = PresentAdapters();
+    std::optional<QStringList> adapters;
     QStringList devices;
     for (int n = 1; n <= count; ++n)
         devices << Resolve(n, adapters);

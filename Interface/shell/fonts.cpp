@@ -1,39 +1,59 @@
 #include "shell/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace fonts {
 
-void InstallSubstitutes() {
-    static const bool installed = [] {
-        const QString sans[] = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("DejaVu Sans")};
-        const QString serif[] = {QStringLiteral("Liberation Serif"),
-                                 QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")};
-        for (const QString& family : sans) {
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), family);
-            QFont::insertSubstitution(QStringLiteral("Arial Black"), family);
-        }
-        for (const QString& family : serif)
-            QFont::insertSubstitution(QStringLiteral("MS Serif"), family);
-        return true;
-    }();
-    (void)installed;
+namespace {
+
+// The first family of the list that this machine has; the named classic font when it has one.
+// Naming a present family spares the font matching its search for a missing one.
+QString Present(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    return families.front();
 }
 
+const QString& SansFamily() {
+    static const QString family =
+        Present({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    return family;
+}
+
+const QString& SerifFamily() {
+    static const QString family =
+        Present({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                 QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+    return family;
+}
+
+const QString& BlackFamily() {
+    static const QString family =
+        Present({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    return family;
+}
+
+}  // namespace
+
 QFont SansSerif(double points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(SansFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
 QFont Serif(double points) {
-    QFont font(QStringLiteral("MS Serif"));
+    QFont font(SerifFamily());
     font.setPointSizeF(points);
     return font;
 }
 
 QFont Black(double points) {
-    QFont font(QStringLiteral("Arial Black"));
+    QFont font(BlackFamily());
     font.setPointSizeF(points);
     font.setWeight(QFont::Black);
     return font;

@@ -1,12 +1,10 @@
 #pragma once
-// The window's fonts. The classic dialog fonts are not present everywhere; each has a list of
-// similar fonts with Cyrillic glyphs to fall back on.
+// The window's fonts. The classic dialog fonts are not present everywhere; each falls back on
+// the first present one of a list of similar fonts with Cyrillic glyphs.
 
 #include <QFont>
 
 namespace fonts {
-
-void InstallSubstitutes();
 
 // "MS Sans Serif" at the given size, the window's font.
 QFont SansSerif(double points, bool bold = false);

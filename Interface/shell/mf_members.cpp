@@ -35,7 +35,6 @@ QLabel* Label(QLabel* label, const QString& caption) {
 }  // namespace
 
 void MF::BuildWindow() {
-    fonts::InstallSubstitutes();
     setFont(fonts::SansSerif(8.25));
     setWindowTitle(texts::kCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
