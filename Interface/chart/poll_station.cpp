@@ -1,6 +1,8 @@
 #include "chart/poll_station.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,7 @@
 #include "link/exchange.h"
 #include "link/protocol.h"
 #include "platform/message_box.h"
+#include "platform/serial_port.h"
 #include "shell/app_texts.h"
 #include "shell/colors.h"
 #include "shell/mf.h"
@@ -39,7 +42,11 @@ void StopAtEdge(MF& mf) {
                  QStringLiteral("График вышел за пределы видимой области."));
 }
 
-void PlotTrends(MF& mf, int offset) {
+}  // namespace
+
+namespace chart {
+
+void PlotSample(MF& mf, int offset) {
     SharedState& st = mf.state;
     Canvas& graf = *mf.GRAF;
     const auto& t = st.telemetry;
@@ -76,7 +83,7 @@ void PlotTrends(MF& mf, int offset) {
     if (st.plotPosition > graf.ScaleWidth() || held != next) StopAtEdge(mf);
 }
 
-}  // namespace
+}  // namespace chart
 
 namespace sub_main {
 
@@ -92,13 +99,28 @@ void PollStation(MF& mf) {
     if (mf.ShowGrafik->checkState() != Qt::Unchecked)
         DrawCharacteristic(mf);
     else
-        PlotTrends(mf, offset);
+        chart::PlotSample(mf, offset);
     st.polling = false;
 }
 
 }  // namespace sub_main
 
 namespace chart {
+
+void PollTick(MF& mf) {
+    QElapsedTimer clock;
+    clock.start();
+    sub_main::PollStation(mf);
+    SharedState& st = mf.state;
+    const bool overran = clock.elapsed() >= mf.Timer2->interval();
+    const bool answered = st.answerFlag == kAnswered && mf.MSComm1->IsOpen();
+    if (!overran || !answered || !mf.Timer2->isActive() || st.pollFollowing) return;
+    st.pollFollowing = true;
+    QTimer::singleShot(0, &mf, [&mf] {
+        mf.state.pollFollowing = false;
+        if (mf.Timer2->isActive() && !mf.Closing()) PollTick(mf);
+    });
+}
 
 int SourceOffset(const MF& mf) {
     const int index = mf.PowerOn->currentIndex();

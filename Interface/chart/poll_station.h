@@ -15,6 +15,12 @@ void PollStation(MF& mf);
 
 namespace chart {
 
+// The plotting half of a poll, on the telemetry table as it stands: trend lines and dots of
+// the source at `offset`, the reading fields and digit displays, the step and the edge test.
+void PlotSample(MF& mf, int offset);
+// A tick of the polling timer: one poll. A poll that got its answer but outlasted the period
+// is followed by the next one at once, rather than a period after it ended.
+void PollTick(MF& mf);
 // The click of "Включить таймер": polling on with the period from Text6, or off.
 void Check1Click(MF& mf);
 // The source offset of the selected source: 0, 5, 10 or 15.

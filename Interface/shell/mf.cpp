@@ -56,7 +56,7 @@ void MF::ConnectHandlers() {
 
     // Polling.
     connect(ZaprDanni, &QPushButton::clicked, this, [this] { sub_main::PollStation(*this); });
-    connect(Timer2, &QTimer::timeout, this, [this] { sub_main::PollStation(*this); });
+    connect(Timer2, &QTimer::timeout, this, [this] { chart::PollTick(*this); });
     connect(Check1, &QCheckBox::clicked, this, [this] { chart::Check1Click(*this); });
     for (const auto& [index, field] : Pokaz.Items())
         new KeyDownFilter(field,

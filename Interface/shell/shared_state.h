@@ -18,10 +18,11 @@ struct SharedState {
     // Telemetry slots 0..19 (four sources, five values each) and slot 20, the instrument.
     std::array<int16_t, 21> telemetry{};
     int16_t answerFlag = kAwaiting;
-    int32_t ticks = 0;       // 500 ms ticks of Timer1 while a command waits
-    int32_t waiting = 0;     // commands waiting for their answer, nested ones included
-    bool polling = false;    // a poll is running, its wait and its messages included
-    QByteArray replyBuffer;  // bytes received since the last end byte
+    int32_t ticks = 0;           // 500 ms ticks of Timer1 while a command waits
+    int32_t waiting = 0;         // commands waiting for their answer, nested ones included
+    bool polling = false;        // a poll is running, its wait and its messages included
+    bool pollFollowing = false;  // the next poll is already queued to follow at once
+    QByteArray replyBuffer;      // bytes received since the last end byte
 
     int16_t plotPosition = 0;  // logical X at which the next poll draws
     struct LastPlotted {

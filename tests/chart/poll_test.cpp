@@ -236,3 +236,36 @@ TEST(InstrumentField, KeysEnterTheValueOneKeyLate) {
     QTest::keyClick(&mf.Pokaz(0), Qt::Key_Up);
     EXPECT_EQ(mf.Pokaz(0).text(), "000");
 }
+
+TEST(PollingTimer, AnsweredPollThatOutlastsThePeriodIsFollowedAtOnce) {
+    MF mf;
+    PtyPeer peer(1);
+    AnswerConnect(peer);
+    ClickOpen(mf, 1);
+    int polls = 0;
+    peer.SetResponder([&](const QByteArray&) {
+        ++polls;
+        QTimer::singleShot(20, [&] { peer.Send(TelemetryReply(123)); });  // slower than 5 ms
+        return QByteArray();
+    });
+    mf.ShagGRAF->setText(QStringLiteral("0"));
+    mf.Text6->setText(QStringLiteral("5"));
+    mf.Check1->click();
+    chart::PollTick(mf);
+    EXPECT_EQ(mf.Pokaz(0).text(), "123");
+    EXPECT_TRUE(mf.state.pollFollowing) << "the next poll is queued at once";
+    // Unticking stops the queued poll as well.
+    mf.Check1->click();
+    const int before = polls;
+    Pump(100);
+    EXPECT_EQ(polls, before);
+    EXPECT_FALSE(mf.state.pollFollowing);
+
+    // A poll without an answer is not followed: the period gives the user room.
+    peer.SetResponder(nullptr);
+    mf.Check1->click();
+    chart::PollTick(mf);
+    EXPECT_EQ(mf.ComPRT->text(), "Нет ответа.6");
+    EXPECT_FALSE(mf.state.pollFollowing);
+    mf.Check1->click();
+}
