@@ -80,7 +80,8 @@ void DrawCharacteristic(MF& mf) {
         int low, high;
         uint32_t color;
     };
-    const Line lines[] = {{0, 3, 0xC000C0}, {1, 4, 0x8000}, {2, 5, 0xFF}};
+    const Line lines[] = {
+        {0, 3, colors::kMagenta}, {1, 4, colors::kDarkGreen}, {2, 5, colors::kRed}};
     ClearChart(mf);
     Canvas& graf = *mf.GRAF;
     for (const Line& line : lines) {

@@ -37,7 +37,9 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
 }  // namespace
 
 Canvas::Canvas(QWidget* parent, QSize size)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), background_(BgrColor(0xE0E0E0)) {
+    : QWidget(parent),
+      image_(size, QImage::Format_RGB32),
+      background_(BgrColor(colors::kChartBack)) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

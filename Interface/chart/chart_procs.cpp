@@ -8,8 +8,8 @@
 namespace sub_main {
 
 namespace {
-const QColor kBackground = BgrColor(0xE0E0E0);
-const QColor kGridColor = BgrColor(0xC0C0C0);
+const QColor kBackground = BgrColor(colors::kChartBack);
+const QColor kGridColor = BgrColor(colors::kGrid);
 }  // namespace
 
 void ClearChart(MF& mf) {

@@ -19,11 +19,6 @@
 
 namespace {
 
-// Trace colours: the colours of the reading rows' labels.
-const QColor kTraceColors[5] = {BgrColor(0xFF), BgrColor(0xC000), BgrColor(0xFF0000),
-                                BgrColor(0xC000C0), BgrColor(0x0)};
-const QColor kInstrumentColor = BgrColor(0x404080);
-
 constexpr int kMinWidth = 1;
 constexpr int kMaxWidth = std::numeric_limits<int16_t>::max();
 constexpr int kMinPeriod = 1;
@@ -52,8 +47,8 @@ void PlotSample(MF& mf, int offset) {
     const auto& t = st.telemetry;
     const float x = st.plotPosition;
     for (int k = 0; k < 5; ++k)
-        graf.DrawLine(st.last.x, st.last.trace[k], x, t[offset + k], kTraceColors[k]);
-    graf.DrawLine(st.last.x, st.last.instrument, x, t[20], kInstrumentColor);
+        graf.DrawLine(st.last.x, st.last.trace[k], x, t[offset + k], BgrColor(colors::kTraces[k]));
+    graf.DrawLine(st.last.x, st.last.instrument, x, t[20], BgrColor(colors::kBrown));
 
     for (int i = 0; i < 5; ++i) {
         graf.SetPenWidth(WidthOf(*mf.DotVal));

@@ -10,8 +10,8 @@
 namespace chart {
 
 namespace {
-const QColor kRed = BgrColor(0xFF);
-const QColor kBlue = BgrColor(0xFF0000);
+const QColor kRed = BgrColor(colors::kRed);
+const QColor kBlue = BgrColor(colors::kBlue);
 }  // namespace
 
 void FirstTestPattern(MF& mf) {

@@ -127,8 +127,8 @@ int MF::CNTCRC(const QByteArray& reply) const {
 void MF::SetTxLit(bool lit) {
     txLit_ = lit;
     QPalette palette = TX->palette();
-    palette.setColor(QPalette::Window,
-                     lit ? BgrColor(0xFF) : QGuiApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Window, lit ? BgrColor(colors::kRed)
+                                           : QGuiApplication::palette().color(QPalette::Button));
     TX->setPalette(palette);
 }
 
@@ -136,7 +136,7 @@ void MF::SetRxLit(bool lit) {
     if (rxLit_ == lit) return;  // called for every received byte
     rxLit_ = lit;
     QPalette palette = RX->palette();
-    palette.setColor(QPalette::Window,
-                     lit ? BgrColor(0xFF00) : QGuiApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Window, lit ? BgrColor(colors::kLitGreen)
+                                           : QGuiApplication::palette().color(QPalette::Button));
     RX->setPalette(palette);
 }

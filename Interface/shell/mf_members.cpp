@@ -21,11 +21,11 @@ using factory::SetTextColor;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF;
-constexpr uint32_t kGreen = 0xC000;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kMagenta = 0xC000C0;
-constexpr uint32_t kBrown = 0x404080;
+using colors::kBlue;
+using colors::kBrown;
+using colors::kGreen;
+using colors::kMagenta;
+using colors::kRed;
 
 QLabel* Label(QLabel* label, const QString& caption) {
     label->setText(caption);
@@ -165,7 +165,7 @@ void MF::BuildReadingsFrame() {
         {1, 60, 900, 585, 255, "Зад. T*", kGreen},
         {3, 60, 1200, 615, 255, "Интегр.", kBlue},
         {2, 90, 1500, 465, 255, "ШИМ", kMagenta},
-        {4, 270, 2160, 405, 225, "ADC", 0x0},
+        {4, 270, 2160, 405, 225, "ADC", colors::kBlack},
         {8, 300, 2460, 1155, 255, "Темп (прибор)", kBrown},
     };
     for (const Legend& l : legends) {
@@ -211,7 +211,7 @@ void MF::BuildSlopeFrame() {
     Label5 = Label(Make<QLabel>(f, "Label5", 600, 510, 1185, 195), QStringLiteral("Темп. прибора"));
     SetTextColor(Label5, kMagenta);
     Label7 = Label(Make<QLabel>(f, "Label7", 600, 810, 1185, 195), QStringLiteral("Темп. станции"));
-    SetTextColor(Label7, 0x8000);
+    SetTextColor(Label7, colors::kDarkGreen);
     Label6 =
         Label(Make<QLabel>(f, "Label6", 600, 1410, 1185, 195), QStringLiteral("Т* станции + К"));
     SetTextColor(Label6, kRed);
