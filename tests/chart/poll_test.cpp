@@ -69,17 +69,25 @@ TEST_F(Polling, SecondPollDrawsFromTheLastPointAndSourceSwitches) {
     PollStation(mf);
     mf.LineVal->setText(QStringLiteral("3"));
     mf.PowerOn->setCurrentIndex(2);  // the preheater: slots 10 to 14
+    mf.Pokaz(20).setText(QStringLiteral("250"));
+    QTest::keyClick(&mf.Pokaz(20), Qt::Key_Return);  // the instrument's temperature
     PollStation(mf);
+    EXPECT_EQ(mf.state.last.instrument, 250);
     EXPECT_EQ(mf.state.last.x, 3);
     EXPECT_EQ(mf.state.last.trace[0], 525);
     EXPECT_EQ(mf.state.last.trace[4], 125);
     EXPECT_EQ(mf.GRAF->PenWidth(), 3);
-    // The red trace runs from (0, 505) to (3, 525).
-    const QPoint middle = mf.GRAF->PixelOf(1.5f, 515);
-    bool red = false;
-    for (int dx = -1; dx <= 1; ++dx)
-        red |= (mf.GRAF->CopyImage().pixel(middle.x() + dx, middle.y()) & 0xFFFFFF) == Rgb(0xFF);
-    EXPECT_TRUE(red);
+    // The red trace runs from (0, 505) to (3, 525), the brown instrument trace from (0, 0)
+    // to (3, 250).
+    auto near = [&](float x, float y, uint32_t color) {
+        const QPoint p = mf.GRAF->PixelOf(x, y);
+        bool found = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            found |= (mf.GRAF->CopyImage().pixel(p.x() + dx, p.y()) & 0xFFFFFF) == Rgb(color);
+        return found;
+    };
+    EXPECT_TRUE(near(1.5f, 515, 0xFF));
+    EXPECT_TRUE(near(1.5f, 125, 0x404080));
 }
 
 TEST_F(Polling, StepRules) {
