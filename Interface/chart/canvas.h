@@ -28,8 +28,6 @@ class Canvas : public QWidget {
     QImage CopyImage() const { return image_; }
 
     int PenWidth() const { return penWidth_; }
-    QColor Background() const { return background_; }
-    QColor Foreground() const { return foreground_; }
 
     // Logical coordinates of a pixel position on the canvas, and the pixel of a logical point.
     QPointF ToLogical(QPointF pixel) const;

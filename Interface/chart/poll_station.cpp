@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
-#include <cmath>
 #include <limits>
 
 #include "calibration/slope_editor.h"
@@ -74,7 +73,7 @@ void PlotSample(MF& mf, int offset) {
         numrules::RoundHalfEven(double(st.plotPosition) + numrules::Val(mf.ShagGRAF->text()));
     const double held = std::clamp(next, double(std::numeric_limits<int16_t>::min()),
                                    double(std::numeric_limits<int16_t>::max()));
-    st.plotPosition = int16_t(std::isnan(held) ? st.plotPosition : held);
+    st.plotPosition = int16_t(held);
     if (st.plotPosition > graf.ScaleWidth() || held != next) StopAtEdge(mf);
 }
 

@@ -13,7 +13,7 @@ void OnComm(MF& mf) {
             ReceiveByte(mf);
             break;
         case SerialPort::kEvSend:
-            if (!mf.Closing()) mf.state.answerFlag = kAwaiting;
+            mf.SetAnswerFlag(kAwaiting);
             break;
         default:  // line changes, ring, end-of-file and the port's errors need nothing here
             break;

@@ -37,7 +37,7 @@ void SendCommand(MF& mf, const QByteArray& payload) {
         return;
     }
     // Every command waits for its own answer: an answer to an earlier one does not count.
-    mf.state.answerFlag = kAwaiting;
+    mf.SetAnswerFlag(kAwaiting);
     mf.SetTxLit(true);
     if (!port.Write(protocol::Frame(payload))) {
         stationlink::ConnectionLost(mf);

@@ -17,7 +17,7 @@ uint8_t At(const QByteArray& r, int position) {
 
 void Answered(MF& mf, const QString& status) {
     mf.ComPRT->setText(status);
-    if (!mf.Closing()) mf.state.answerFlag = kAnswered;
+    mf.SetAnswerFlag(kAnswered);
 }
 
 void Telemetry(MF& mf, const QByteArray& r) {
@@ -26,7 +26,7 @@ void Telemetry(MF& mf, const QByteArray& r) {
     const QString sums = numrules::Hex(c) + QStringLiteral("-0x") + numrules::Hex(received);
     if (c != received) {
         mf.ComPRT->setText(QStringLiteral("Err= 0x") + sums);
-        if (!mf.Closing()) mf.state.answerFlag = kAwaiting;
+        mf.SetAnswerFlag(kAwaiting);
         return;
     }
     for (int i = 0; i < 20; ++i) {

@@ -42,8 +42,7 @@ class SerialPort : public QObject {
     // The pending input: at most one byte.
     QByteArray Input();
 
-    // The device the last Open used, and the system's reason when it failed.
-    QString Device() const { return device_; }
+    // The device and the system's reason when the last Open failed.
     QString OpenFailure() const { return failure_; }
 
   signals:

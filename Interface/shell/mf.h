@@ -126,6 +126,10 @@ class MF : public QWidget {
     // True once the window has started closing: code that resumes after a wait leaves the
     // window alone then.
     bool Closing() const { return state.answerFlag == kShutdown; }
+    // Sets the answer flag; once the window is closing it stays at kShutdown for good.
+    void SetAnswerFlag(AnswerFlag flag) {
+        if (!Closing()) state.answerFlag = flag;
+    }
 
     // Back colours of the transmit and receive indicators.
     void SetTxLit(bool lit);

@@ -14,7 +14,6 @@ class TabStrip : public QWidget {
     int CurrentTab() const { return bar_->currentIndex(); }
     void SetCurrentTab(int index) { bar_->setCurrentIndex(index); }
     QTabBar* Bar() const { return bar_; }
-    int TabHeight() const { return tabHeight_; }
 
   signals:
     // The current tab has changed; previousTab is the one that was current before.

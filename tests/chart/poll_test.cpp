@@ -253,7 +253,8 @@ TEST(PollingTimer, AnsweredPollThatOutlastsThePeriodIsFollowedAtOnce) {
     int polls = 0;
     peer.SetResponder([&](const QByteArray&) {
         ++polls;
-        QTimer::singleShot(20, [&] { peer.Send(TelemetryReply(123)); });  // slower than 5 ms
+        QTimer::singleShot(
+            20, [&] { peer.Send(TelemetryReply(EverySlot(123)) + '\xFB'); });  // slower than 5 ms
         return QByteArray();
     });
     mf.ShagGRAF->setText(QStringLiteral("0"));

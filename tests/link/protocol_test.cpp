@@ -2,18 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/bytes.h"
+
 using namespace protocol;
-
-namespace {
-
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-std::string Show(const QByteArray& bytes) {
-    return bytes.toHex(' ').toUpper().toStdString();
-}
-
-}  // namespace
 
 TEST(Protocol, RequestFrames) {
     const struct {

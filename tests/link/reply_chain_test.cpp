@@ -5,27 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "fixtures/bytes.h"
 #include "shell/mf.h"
 
 namespace {
-
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A telemetry reply (without its end byte) carrying the given values and a checksum.
-QByteArray TelemetryReply(const std::array<int, 20>& values, std::optional<int> checksum = {}) {
-    QByteArray r = "V";
-    for (int v : values) {
-        r.append(char(v / 100));
-        r.append(char(v % 100));
-    }
-    int sum = 0;
-    for (qsizetype i = 1; i < r.size(); ++i)
-        sum = (sum + uint8_t(r[i])) % 256;
-    r.append(char(checksum.value_or(sum)));
-    return r;
-}
 
 std::array<int16_t, 21> Filled(int16_t v) {
     std::array<int16_t, 21> t;
